@@ -2,6 +2,8 @@
 #include "TestServer.h"
 
 #include "data/DatabaseError.h"
+#include "data/EngineConnection.h"
+#include "data/ServerAddress.h"
 
 #include <QtTest>
 
@@ -14,6 +16,52 @@ qint64 countOf(TDataModule1& db, const QString& sql) { return db.query(sql).inte
 class TstDataModule : public QObject {
     Q_OBJECT
 private slots:
+    // A server's connection text, read whole or refused with the form to write it in; what is
+    // shown of it never holds the password.
+    void serverTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("parts"); // user|password|host|port|database, or empty: refused
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << "postgresql://caja1:s3creta@192.168.1.10:5433/tienda" << "caja1|s3creta|192.168.1.10|5433|tienda"
+                               << "postgresql://caja1@192.168.1.10:5433/tienda";
+        QTest::newRow("default port, no password") << "postgres://caja1@servidor/tienda" << "caja1||servidor|5432|tienda"
+                                                   << "postgresql://caja1@servidor:5432/tienda";
+        QTest::newRow("encoded password") << "postgresql://caja1:a%40b%3Ac@servidor/tienda" << "caja1|a@b:c|servidor|5432|tienda"
+                                          << "postgresql://caja1@servidor:5432/tienda";
+        QTest::newRow("IPv6 address") << "postgresql://caja1@[::1]:5433/tienda" << "caja1||::1|5433|tienda"
+                                       << "postgresql://caja1@[::1]:5433/tienda";
+        QTest::newRow("no database") << "postgresql://caja1@servidor/" << "" << "";
+        QTest::newRow("no user") << "postgresql://servidor/tienda" << "" << "";
+        QTest::newRow("port out of range") << "postgresql://caja1@servidor:70000/tienda" << "" << "";
+    }
+    void serverTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, parts);
+        QFETCH(QString, shown);
+        QVERIFY(ServerAddress::isServerText(text));
+        ServerAddress address;
+        QString error;
+        const bool read = ServerAddress::parse(text, &address, &error);
+        QCOMPARE(read, !parts.isEmpty());
+        if (!read) {
+            QVERIFY2(error.contains(QStringLiteral("postgresql://usuario[:clave]@servidor[:puerto]/basededatos"))
+                         || error.contains(QStringLiteral("puerto")),
+                     qPrintable(error));
+            return;
+        }
+        QCOMPARE(QStringList({address.user, address.password, address.host, QString::number(address.port), address.database})
+                     .join(QLatin1Char('|')),
+                 parts);
+        QCOMPARE(address.display(), shown);
+        ServerAddress again;
+        QVERIFY(ServerAddress::parse(address.text(), &again, nullptr));
+        QCOMPARE(again.password, address.password);
+        QCOMPARE(EngineConnection::engineOf(text), DatabaseEngine::PostgreSQL);
+        QCOMPARE(EngineConnection::engineOf(QStringLiteral("/tiendas/postgresql.sqlite")), DatabaseEngine::SQLite);
+    }
+
     // A COMMIT the engine refuses must not leave the connection inside the transaction: the next
     // operation of this station would fail to begin and the refused rows would linger.
     void refusedCommitRollsBack_data()
