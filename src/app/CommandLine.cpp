@@ -1,11 +1,16 @@
 #include "app/CommandLine.h"
 
 #include "data/DatabaseCreator.h"
+#include "data/EngineConnection.h"
 #include "data/ShopBackup.h"
 #include "data/ShopRestore.h"
+#include "data/ShopTransfer.h"
 #include "tax/CertificationRun.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlDatabase>
 
 namespace {
 
@@ -30,11 +35,12 @@ int createDatabase(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const QString path = optionValue(args, QStringLiteral("--create-database"));
     if (path.isEmpty() || path.startsWith(QLatin1String("--"))) {
-        err << "Uso: cvi-zelto --create-database ARCHIVO [--demo] [--nit NIT] [--name RAZON_SOCIAL]\n";
+        err << "Uso: cvi-zelto --create-database ARCHIVO|postgresql://... [--demo] [--nit NIT] [--name RAZON_SOCIAL]\n";
         return 2;
     }
     NewDatabaseOptions options;
     options.demo = args.contains(QStringLiteral("--demo"));
+    options.waitingOrders = options.demo;
     if (const QString nit = optionValue(args, QStringLiteral("--nit")); !nit.isEmpty())
         options.taxpayerNit = nit;
     if (const QString name = optionValue(args, QStringLiteral("--name")); !name.isEmpty())
@@ -47,8 +53,51 @@ int createDatabase(const QStringList& args, QTextStream& out, QTextStream& err)
         err << error << "\n";
         return 1;
     }
-    out << "Base de datos creada: " << path << "\n";
+    out << "Base de datos creada: " << EngineConnection::displayName(path) << "\n";
     return 0;
+}
+
+// Moves a shop file onto a server: every table into the empty database the connection text
+// names, in one transaction, then counts, sums and counters compared; any difference undoes it.
+// The file is only read.
+int migrate(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const qsizetype at = args.indexOf(QStringLiteral("--migrate"));
+    const QString file = at + 1 < args.size() ? args.at(at + 1) : QString();
+    const QString server = at + 2 < args.size() ? args.at(at + 2) : QString();
+    if (file.isEmpty() || file.startsWith(QLatin1String("--")) || EngineConnection::engineOf(server) != EngineKind::PostgreSQL) {
+        err << "Uso: cvi-zelto --migrate ARCHIVO postgresql://usuario[:clave]@servidor[:puerto]/basededatos\n";
+        return 2;
+    }
+    if (!QFileInfo(file).isFile()) {
+        err << "No se encuentra el archivo de base de datos: " << file << "\n";
+        return 1;
+    }
+    const QString source = QStringLiteral("cvi-zelto-migrate-source"), target = QStringLiteral("cvi-zelto-migrate-target");
+    QString error = EngineConnection::open(file, source, EngineConnection::kLockWaitMs, true);
+    if (error.isEmpty())
+        error = EngineConnection::open(server, target);
+    int status = 1;
+    if (error.isEmpty()) {
+        QElapsedTimer timer;
+        timer.start();
+        ShopTransfer transfer({QSqlDatabase::database(source, false), EngineKind::SQLite},
+                              {QSqlDatabase::database(target, false), EngineKind::PostgreSQL});
+        error = transfer.run();
+        for (const QString& line : transfer.report())
+            out << line << "\n";
+        if (error.isEmpty()) {
+            out << "Tienda copiada a " << EngineConnection::displayName(server) << ": " << transfer.rowsCopied()
+                << " filas en " << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s; filas, sumas y contadores "
+                << "coinciden. El archivo no se modifico.\n";
+            status = 0;
+        }
+    }
+    EngineConnection::remove(source);
+    EngineConnection::remove(target);
+    if (!error.isEmpty())
+        err << error << "\n";
+    return status;
 }
 
 // Exit status 0 only when every case of the file reproduced; a file without cases proves nothing.
@@ -109,7 +158,7 @@ int restore(const QStringList& args, QTextStream& out, QTextStream& err)
 
 bool IsCommandLineRequest(const QStringList& arguments)
 {
-    for (const char* tool : {"--create-database", "--certify", "--backup", "--restore"})
+    for (const char* tool : {"--create-database", "--certify", "--backup", "--restore", "--migrate"})
         if (arguments.contains(QLatin1String(tool)))
             return true;
     return false;
@@ -121,6 +170,8 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return createDatabase(arguments, out, err);
     if (arguments.contains(QStringLiteral("--certify")))
         return certify(arguments, out, err);
+    if (arguments.contains(QStringLiteral("--migrate")))
+        return migrate(arguments, out, err);
     if (arguments.contains(QStringLiteral("--backup")))
         return backup(arguments, out, err);
     if (arguments.contains(QStringLiteral("--restore")))

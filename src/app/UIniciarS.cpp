@@ -4,6 +4,7 @@
 #include "app/SettingsFile.h"
 #include "data/DatabaseError.h"
 #include "data/FileDialogSeam.h"
+#include "data/ServerAddress.h"
 #include "data/Formats.h"
 #include "data/MainStatus.h"
 #include "data/MessageSeam.h"
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -95,6 +97,10 @@ QWidget* TFIniciarS::buildLoginPanel()
     m_SBAbrirDB->setObjectName(QStringLiteral("SBAbrirDB"));
     m_SBAbrirDB->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     m_SBAbrirDB->setToolTip(QStringLiteral("Elegir la Base de Datos"));
+    m_SBServidorDB = new QToolButton(m_PLogin);
+    m_SBServidorDB->setObjectName(QStringLiteral("SBServidorDB"));
+    m_SBServidorDB->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    m_SBServidorDB->setToolTip(QStringLiteral("Conectar a la Base de Datos de un servidor PostgreSQL"));
     m_edtUser = lineEdit("edtUser", m_PLogin);
     m_edtPassword = lineEdit("edtPassword", m_PLogin, true);
     m_CB1 = new QCheckBox(QStringLiteral("Recordar Contraseña"), m_PLogin);
@@ -106,7 +112,11 @@ QWidget* TFIniciarS::buildLoginPanel()
     grid->setVerticalSpacing(10);
     grid->addWidget(caption(QStringLiteral("BBDD:"), m_PLogin), 0, 0);
     grid->addWidget(m_edtServer, 0, 1);
-    grid->addWidget(m_SBAbrirDB, 0, 2);
+    auto* choosers = new QHBoxLayout;
+    choosers->setSpacing(2);
+    choosers->addWidget(m_SBAbrirDB);
+    choosers->addWidget(m_SBServidorDB);
+    grid->addLayout(choosers, 0, 2);
     grid->addWidget(caption(QStringLiteral("Usuario:"), m_PLogin), 1, 0);
     grid->addWidget(m_edtUser, 1, 1, 1, 2);
     grid->addWidget(caption(QStringLiteral("Contraseña:"), m_PLogin), 2, 0);
@@ -115,6 +125,7 @@ QWidget* TFIniciarS::buildLoginPanel()
     grid->addWidget(m_BAceptar, 4, 1, 1, 2, Qt::AlignRight);
 
     connect(m_SBAbrirDB, &QToolButton::clicked, this, &TFIniciarS::SBAbrirDBClick);
+    connect(m_SBServidorDB, &QToolButton::clicked, this, &TFIniciarS::SBServidorDBClick);
     connect(m_edtUser, &QLineEdit::returnPressed, m_edtPassword, qOverload<>(&QWidget::setFocus));
     connect(m_edtPassword, &QLineEdit::returnPressed, m_BAceptar, &QPushButton::click);
     connect(m_BAceptar, &QPushButton::clicked, this, &TFIniciarS::BAceptarClick);
@@ -213,6 +224,23 @@ void TFIniciarS::SBAbrirDBClick()
                                                             QStringLiteral("DAT Base de Datos (*.sqlite)"));
     if (!path.isEmpty())
         m_edtServer->setText(path);
+}
+
+void TFIniciarS::SBServidorDBClick()
+{
+    const QString current = m_edtServer->text();
+    const QString text = FileDialogSeam::current().askText(
+        this, QStringLiteral("Servidor de Base de Datos"),
+        QStringLiteral("Texto de conexion: postgresql://usuario[:clave]@servidor[:puerto]/basededatos"),
+        ServerAddress::isServerText(current) ? current : QStringLiteral("postgresql://"));
+    if (text.isEmpty())
+        return;
+    QString error;
+    if (!ServerAddress::parse(text, nullptr, &error)) {
+        messages().information(error);
+        return;
+    }
+    m_edtServer->setText(text.trimmed());
 }
 
 void TFIniciarS::BAceptarClick()

@@ -82,6 +82,37 @@ private slots:
         QCOMPARE(login.edit("edtServer")->text(), QStringLiteral("/otra/tienda.sqlite"));
     }
 
+    // The shop on a server: its connection text goes into the field through the server button.
+    void chooseServerDatabase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");   // what the field holds afterwards
+        QTest::addColumn<QString>("message"); // shown, or empty
+        const QString server = QStringLiteral("postgresql://caja1@192.168.1.10:5433/tienda");
+        QTest::newRow("connection text") << server << server << "";
+        QTest::newRow("with a password and no port") << "postgresql://caja1:s3creta@servidor/tienda"
+                                                     << "postgresql://caja1:s3creta@servidor/tienda" << "";
+        QTest::newRow("no database named") << "postgresql://caja1@servidor/" << "/otra/tienda.sqlite"
+                                           << "El texto de conexion no es valido: servidor/. Escribalo como "
+                                              "postgresql://usuario[:clave]@servidor[:puerto]/basededatos";
+        QTest::newRow("cancelled") << "" << "/otra/tienda.sqlite" << "";
+    }
+    void chooseServerDatabase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(QString, message);
+        ShopFixture shop;
+        shop.files.paths << QStringLiteral("/otra/tienda.sqlite");
+        LoginWindow login(shop);
+        login.click("SBAbrirDB");
+        shop.files.texts << typed;
+        login.click("SBServidorDB");
+        QCOMPARE(shop.files.requests.last(), QStringLiteral("postgresql://")); // a file before: a blank text offered
+        QCOMPARE(login.edit("edtServer")->text(), field);
+        QCOMPARE(shop.messages.all, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
     void loginOutcome_data()
     {
         QTest::addColumn<QString>("user");
