@@ -1,0 +1,332 @@
+#include "app/ui/UIniciarS.h"
+
+#include "app/PasswordChange.h"
+#include "app/SettingsFile.h"
+#include "data/DatabaseError.h"
+#include "data/FileDialogSeam.h"
+#include "data/ServerAddress.h"
+#include "data/Formats.h"
+#include "data/MainStatus.h"
+#include "data/MessageSeam.h"
+#include "data/ProgramEndSeam.h"
+#include "data/SessionLoader.h"
+#include "data/SessionState.h"
+#include "data/UDataModule.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMaxText = 15;
+
+QLineEdit* lineEdit(const char* name, QWidget* parent, bool secret = false)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(kMaxText);
+    if (secret)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QLineEdit* readOnlyEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    return edit;
+}
+
+// Enter must never reach the dialog's default-button handling: each field decides itself.
+QPushButton* acceptButton(const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(QStringLiteral("Aceptar"), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setMinimumWidth(110);
+    return button;
+}
+
+QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+
+MessageSeam& messages() { return MessageSeam::current(); }
+
+}
+
+TFIniciarS::TFIniciarS(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FIniciarS"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildLoginPanel());
+    layout->addWidget(buildPasswordPanel());
+    m_StatusBar1 = new QStatusBar(this);
+    m_StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    m_StatusBar1->setSizeGripEnabled(false);
+    auto* version = new QLabel(QStringLiteral("Sistema CVI Zelto v.1.0"), m_StatusBar1);
+    version->setContentsMargins(8, 0, 0, 2);
+    m_StatusBar1->addWidget(version);
+    layout->addWidget(m_StatusBar1);
+    setMinimumWidth(440);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* TFIniciarS::buildLoginPanel()
+{
+    m_PLogin = new QWidget(this);
+    m_PLogin->setObjectName(QStringLiteral("PLogin"));
+    m_edtServer = readOnlyEdit("edtServer", m_PLogin);
+    m_edtServer->setMinimumWidth(300);
+    m_SBAbrirDB = new QToolButton(m_PLogin);
+    m_SBAbrirDB->setObjectName(QStringLiteral("SBAbrirDB"));
+    m_SBAbrirDB->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    m_SBAbrirDB->setToolTip(QStringLiteral("Elegir la Base de Datos"));
+    m_SBServidorDB = new QToolButton(m_PLogin);
+    m_SBServidorDB->setObjectName(QStringLiteral("SBServidorDB"));
+    m_SBServidorDB->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    m_SBServidorDB->setToolTip(QStringLiteral("Conectar a la Base de Datos de un servidor PostgreSQL"));
+    m_edtUser = lineEdit("edtUser", m_PLogin);
+    m_edtPassword = lineEdit("edtPassword", m_PLogin, true);
+    m_CB1 = new QCheckBox(QStringLiteral("Recordar Contraseña"), m_PLogin);
+    m_CB1->setObjectName(QStringLiteral("CB1"));
+    m_BAceptar = acceptButton("BAceptar", m_PLogin);
+
+    auto* grid = new QGridLayout(m_PLogin);
+    grid->setContentsMargins(18, 18, 18, 12);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(caption(QStringLiteral("BBDD:"), m_PLogin), 0, 0);
+    grid->addWidget(m_edtServer, 0, 1);
+    auto* choosers = new QHBoxLayout;
+    choosers->setSpacing(2);
+    choosers->addWidget(m_SBAbrirDB);
+    choosers->addWidget(m_SBServidorDB);
+    grid->addLayout(choosers, 0, 2);
+    grid->addWidget(caption(QStringLiteral("Usuario:"), m_PLogin), 1, 0);
+    grid->addWidget(m_edtUser, 1, 1, 1, 2);
+    grid->addWidget(caption(QStringLiteral("Contraseña:"), m_PLogin), 2, 0);
+    grid->addWidget(m_edtPassword, 2, 1, 1, 2);
+    grid->addWidget(m_CB1, 3, 1, 1, 2);
+    grid->addWidget(m_BAceptar, 4, 1, 1, 2, Qt::AlignRight);
+
+    connect(m_SBAbrirDB, &QToolButton::clicked, this, &TFIniciarS::SBAbrirDBClick);
+    connect(m_SBServidorDB, &QToolButton::clicked, this, &TFIniciarS::SBServidorDBClick);
+    connect(m_edtUser, &QLineEdit::returnPressed, m_edtPassword, qOverload<>(&QWidget::setFocus));
+    connect(m_edtPassword, &QLineEdit::returnPressed, m_BAceptar, &QPushButton::click);
+    connect(m_BAceptar, &QPushButton::clicked, this, &TFIniciarS::BAceptarClick);
+    return m_PLogin;
+}
+
+QWidget* TFIniciarS::buildPasswordPanel()
+{
+    m_PCambiarP = new QWidget(this);
+    m_PCambiarP->setObjectName(QStringLiteral("PCambiarP"));
+    m_EServidorC = readOnlyEdit("EServidorC", m_PCambiarP);
+    m_EServidorC->setMinimumWidth(300);
+    m_EUsuarioC = readOnlyEdit("EUsuarioC", m_PCambiarP);
+    m_EActualC = lineEdit("EActualC", m_PCambiarP, true);
+    m_ENuevaC = lineEdit("ENuevaC", m_PCambiarP, true);
+    m_ERepetirC = lineEdit("ERepetirC", m_PCambiarP, true);
+    m_BCambiarP = acceptButton("BCambiarP", m_PCambiarP);
+
+    auto* grid = new QGridLayout(m_PCambiarP);
+    grid->setContentsMargins(18, 18, 18, 12);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(caption(QStringLiteral("BBDD:"), m_PCambiarP), 0, 0);
+    grid->addWidget(m_EServidorC, 0, 1);
+    grid->addWidget(caption(QStringLiteral("Usuario:"), m_PCambiarP), 1, 0);
+    grid->addWidget(m_EUsuarioC, 1, 1);
+    grid->addWidget(caption(QStringLiteral("Clave Actual:"), m_PCambiarP), 2, 0);
+    grid->addWidget(m_EActualC, 2, 1);
+    grid->addWidget(caption(QStringLiteral("Clave Nueva:"), m_PCambiarP), 3, 0);
+    grid->addWidget(m_ENuevaC, 3, 1);
+    grid->addWidget(caption(QStringLiteral("Repetir Clave:"), m_PCambiarP), 4, 0);
+    grid->addWidget(m_ERepetirC, 4, 1);
+    grid->addWidget(m_BCambiarP, 5, 1, Qt::AlignRight);
+
+    connect(m_EActualC, &QLineEdit::returnPressed, m_ENuevaC, qOverload<>(&QWidget::setFocus));
+    connect(m_ENuevaC, &QLineEdit::returnPressed, m_ERepetirC, qOverload<>(&QWidget::setFocus));
+    connect(m_ERepetirC, &QLineEdit::returnPressed, m_BCambiarP, qOverload<>(&QWidget::setFocus));
+    connect(m_BCambiarP, &QPushButton::clicked, this, &TFIniciarS::BCambiarPClick);
+    return m_PCambiarP;
+}
+
+bool TFIniciarS::passwordMode() const { return SessionState::current().LoginMode == LoginModePassword; }
+
+void TFIniciarS::showEvent(QShowEvent* event)
+{
+    if (passwordMode())
+        FormShowPassword();
+    else
+        FormShowLogin();
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TFIniciarS::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+    QDialog::changeEvent(event);
+}
+
+void TFIniciarS::FormShowLogin()
+{
+    m_PCambiarP->hide();
+    m_PLogin->show();
+    if (!SettingsFile::exists()) {
+        m_edtServer->setText(SessionState::current().AppFolder + QStringLiteral("dbzelto.sqlite"));
+        return;
+    }
+    const ConnectionSettings settings = SettingsFile::read();
+    m_edtServer->setText(settings.databasePath);
+    m_edtPassword->setText(settings.password.left(kMaxText));
+    m_edtUser->setText(settings.user.left(kMaxText));
+    m_CB1->setChecked(!settings.password.isEmpty());
+    m_failedLogins = 0;
+}
+
+void TFIniciarS::FormShowPassword()
+{
+    m_PLogin->hide();
+    m_PCambiarP->show();
+    m_EServidorC->setText(SessionState::current().DatabasePath);
+    m_EUsuarioC->setText(SessionState::current().UserLogin);
+}
+
+void TFIniciarS::FormActivate()
+{
+    const QString title = passwordMode() ? QStringLiteral("Cambiar Clave") : QStringLiteral("Iniciar Sesion");
+    setWindowTitle(title);
+    MainStatus::setText(3, title);
+    (passwordMode() ? m_EActualC : m_edtUser)->setFocus();
+}
+
+void TFIniciarS::SBAbrirDBClick()
+{
+    const QString path = FileDialogSeam::current().openFile(this, QStringLiteral("Abrir Base de Datos"),
+                                                            SessionState::current().AppFolder,
+                                                            QStringLiteral("DAT Base de Datos (*.sqlite)"));
+    if (!path.isEmpty())
+        m_edtServer->setText(path);
+}
+
+void TFIniciarS::SBServidorDBClick()
+{
+    const QString current = m_edtServer->text();
+    const QString text = FileDialogSeam::current().askText(
+        this, QStringLiteral("Servidor de Base de Datos"),
+        QStringLiteral("Texto de conexion: postgresql://usuario[:clave]@servidor[:puerto]/basededatos"),
+        ServerAddress::isServerText(current) ? current : QStringLiteral("postgresql://"));
+    if (text.isEmpty())
+        return;
+    QString error;
+    if (!ServerAddress::parse(text, nullptr, &error)) {
+        messages().information(error);
+        return;
+    }
+    m_edtServer->setText(text.trimmed());
+}
+
+void TFIniciarS::BAceptarClick()
+{
+    if (m_edtUser->text().trimmed().isEmpty() || m_edtPassword->text().isEmpty() || m_edtServer->text().isEmpty()) {
+        messages().information(QStringLiteral("Inserte correctamente todos los Datos"));
+        return;
+    }
+    // Remembered before the credentials are checked, so a typo in the password does not cost
+    // the user the path he just chose.
+    SettingsFile::write({m_edtServer->text(), m_CB1->isChecked() ? m_edtPassword->text() : QString(),
+                         m_edtUser->text()});
+
+    SessionState& s = SessionState::current();
+    s.UserLogin = m_edtUser->text().toLower().trimmed();
+    s.UserPassword = m_edtPassword->text();
+    s.DatabasePath = m_edtServer->text();
+
+    if (const QString refusal = TDataModule1::instance().open(s.DatabasePath); !refusal.isEmpty()) {
+        messages().error(refusal);
+        return;
+    }
+    try {
+        if (!checkUser())
+            return;
+        loadSession();
+    } catch (const DatabaseError& e) {
+        messages().error(e.text());
+        return;
+    }
+    m_failedLogins = 0;
+    emit sessionOpened();
+    accept();
+}
+
+// True when the user may come in; otherwise the refusal has been handled.
+bool TFIniciarS::checkUser()
+{
+    const SessionState& s = SessionState::current();
+    const SqlRows user = SessionLoader::FindActiveUser(s.UserLogin, s.UserPassword);
+    if (user.isEmpty()) {
+        refuseLogin();
+        return false;
+    }
+    SessionLoader::LoadUser(user);
+    MainStatus::setText(5, s.UserName);
+    MainStatus::setText(7, user.text(3));
+    return true;
+}
+
+void TFIniciarS::refuseLogin()
+{
+    messages().information(QStringLiteral("Datos incorrectos de acceso o usuario bloqueado, intente nuevamente"));
+    ++m_failedLogins;
+    TDataModule1::instance().close();
+    if (m_failedLogins >= MaxFailedLogins)
+        ProgramEndSeam::current().requestEnd();
+}
+
+void TFIniciarS::loadSession()
+{
+    SessionLoader::LoadCashSession();
+    MainStatus::setText(1, QStringLiteral("CVI Zelto v.1.0 [") + Formats::Date(SessionState::current().WorkDate)
+                               + QLatin1Char(']'));
+    SessionLoader::LoadParameters();
+    SessionLoader::LoadTaxpayer();
+    SessionLoader::LoadActiveDosage();
+}
+
+void TFIniciarS::BCambiarPClick()
+{
+    if (const QString refusal = PasswordChange::Check(SessionState::current().UserPassword, m_EActualC->text(),
+                                                      m_ENuevaC->text(), m_ERepetirC->text());
+        !refusal.isEmpty()) {
+        messages().information(refusal);
+        return;
+    }
+    try {
+        PasswordChange::Store(m_EUsuarioC->text(), m_ENuevaC->text());
+    } catch (const DatabaseError& e) {
+        messages().error(e.text());
+        return;
+    }
+    messages().information(QStringLiteral("Clave cambiada correctamente"));
+    m_EActualC->clear();
+    m_ENuevaC->clear();
+    m_ERepetirC->clear();
+    accept();
+}
