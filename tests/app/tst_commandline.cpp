@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QTcpServer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -308,6 +309,30 @@ private slots:
         QVERIFY2(run.out.endsWith(QLatin1String("0 problems\n")), qPrintable(run.out));
         QCOMPARE(entries(shop.folder()), before);
         QCOMPARE(hashOf(shop.databasePath()), bytes);
+    }
+
+    // A server's password given on the command line leaves the process's arguments (what `ps`
+    // shows) once read, and no message repeats it. The server here accepts and never answers,
+    // so the program waits while its arguments are read.
+    void serverPasswordLeavesTheArguments()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString secret = QStringLiteral("s3creta");
+        const QString server = QStringLiteral("postgresql://caja:%1@127.0.0.1:%2/tienda").arg(secret).arg(silent.serverPort());
+        QProcess program;
+        program.start(QStringLiteral(CVI_PROGRAM_PATH), {QStringLiteral("--check"), server});
+        QVERIFY(program.waitForStarted());
+        QVERIFY(silent.waitForNewConnection(30000));
+        QFile arguments(QStringLiteral("/proc/%1/cmdline").arg(program.processId()));
+        QVERIFY(arguments.open(QIODevice::ReadOnly));
+        const QByteArray shown = arguments.readAll();
+        QVERIFY2(!shown.contains(secret.toUtf8()), shown.constData());
+        QVERIFY2(shown.contains("postgresql://caja:****@127.0.0.1"), shown.constData());
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 3);
+        const QByteArray said = program.readAllStandardOutput() + program.readAllStandardError();
+        QVERIFY2(!said.contains(secret.toUtf8()), said.constData());
     }
 
     // Qt's own window options still start the window program.
