@@ -18,6 +18,31 @@ bool ServerAddress::isServerText(const QString& text)
         || t.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
+QString ServerAddress::mask() { return QStringLiteral("****"); }
+
+QString ServerAddress::masked(const QString& text)
+{
+    if (!isServerText(text))
+        return text;
+    // Whatever lies between the user's ":" and the last "@" is the password, even where the rest
+    // of the text is wrong; without an "@" a ":" may only be followed by a port.
+    static const QRegularExpression withUser(QStringLiteral("^(\\s*postgres(?:ql)?://[^:@/]*):.*@"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression withoutUser(QStringLiteral("^(\\s*postgres(?:ql)?://[^:@/]*):(?!\\d*(?:/|$))[^/]*"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QString shown = text;
+    if (text.contains(QLatin1Char('@'))) {
+        const auto m = withUser.match(text);
+        if (m.hasMatch())
+            shown.replace(0, m.capturedLength(), m.captured(1) + QLatin1Char(':') + mask() + QLatin1Char('@'));
+        return shown;
+    }
+    const auto m = withoutUser.match(text);
+    if (m.hasMatch())
+        shown.replace(0, m.capturedLength(), m.captured(1) + QLatin1Char(':') + mask());
+    return shown;
+}
+
 bool ServerAddress::parse(const QString& text, ServerAddress* address, QString* error)
 {
     // user[:password]@host[:port]/dbname; the host may be a bracketed IPv6 address.
@@ -29,7 +54,7 @@ bool ServerAddress::parse(const QString& text, ServerAddress* address, QString* 
         if (error)
             *error = QStringLiteral("El texto de conexion no es valido: %1. Escribalo como "
                                     "postgresql://usuario[:clave]@servidor[:puerto]/basededatos")
-                         .arg(text.trimmed().section(QLatin1Char('@'), -1));
+                         .arg(masked(text.trimmed()).section(QLatin1Char('@'), -1));
         return false;
     }
     ServerAddress a;

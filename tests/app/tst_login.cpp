@@ -92,7 +92,10 @@ private slots:
         const QString server = QStringLiteral("postgresql://caja1@192.168.1.10:5433/tienda");
         QTest::newRow("connection text") << server << server << "";
         QTest::newRow("with a password and no port") << "postgresql://caja1:s3creta@servidor/tienda"
-                                                     << "postgresql://caja1:s3creta@servidor/tienda" << "";
+                                                     << "postgresql://caja1:****@servidor/tienda" << "";
+        QTest::newRow("malformed with a password") << "postgresql://caja1:s3creta/tienda" << "/otra/tienda.sqlite"
+                                                   << "El texto de conexion no es valido: postgresql://caja1:****/tienda. "
+                                                      "Escribalo como postgresql://usuario[:clave]@servidor[:puerto]/basededatos";
         QTest::newRow("no database named") << "postgresql://caja1@servidor/" << "/otra/tienda.sqlite"
                                            << "El texto de conexion no es valido: servidor/. Escribalo como "
                                               "postgresql://usuario[:clave]@servidor[:puerto]/basededatos";
@@ -112,6 +115,38 @@ private slots:
         QCOMPARE(shop.files.requests.last(), QStringLiteral("postgresql://")); // a file before: a blank text offered
         QCOMPARE(login.edit("edtServer")->text(), field);
         QCOMPARE(shop.messages.all, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    // A server's password in the connection text is never shown, echoed or kept without
+    // "Recordar Contraseña": the field and the password panel mask it, the refusal leaves it out,
+    // the settings file holds none of it, and it still reaches the server.
+    void serverPasswordStaysSecret()
+    {
+        ShopFixture shop;
+        const QString secret = QStringLiteral("s3creta");
+        const QString server = QStringLiteral("postgresql://caja:%1@127.0.0.1:1/tienda").arg(secret);
+        {
+            LoginWindow login(shop);
+            LogInThroughWindow(login.window, server, QStringLiteral("caja"), QStringLiteral("clave"), false);
+            QCOMPARE(login.edit("edtServer")->text(), QStringLiteral("postgresql://caja:****@127.0.0.1:1/tienda"));
+            QCOMPARE(SessionState::current().DatabasePath, server);
+            QCOMPARE(shop.messages.all.size(), 1);
+            QVERIFY2(!shop.messages.all.join(QLatin1Char('\n')).contains(secret), qPrintable(shop.messages.all.join(QLatin1Char('\n'))));
+
+            // The masked text offered back unchanged keeps the password.
+            shop.files.texts << QStringLiteral("postgresql://caja:****@127.0.0.1:1/tienda");
+            login.click("SBServidorDB");
+            QVERIFY(!shop.files.requests.last().contains(secret));
+            QCOMPARE(login.edit("edtServer")->text(), QStringLiteral("postgresql://caja:****@127.0.0.1:1/tienda"));
+        }
+        QFile settings(SettingsFile::writePath());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(!settings.readAll().contains(secret.toUtf8()));
+        QCOMPARE(SettingsFile::read().databasePath, QStringLiteral("postgresql://caja@127.0.0.1:1/tienda"));
+
+        SessionState::current().DatabasePath = server;
+        LoginWindow change(shop, TFIniciarS::LoginModePassword);
+        QCOMPARE(change.edit("EServidorC")->text(), QStringLiteral("postgresql://caja:****@127.0.0.1:1/tienda"));
     }
 
     void loginOutcome_data()

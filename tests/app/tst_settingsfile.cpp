@@ -2,6 +2,7 @@
 #include "app/SettingsScrambler.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 #include <QtTest>
@@ -9,7 +10,11 @@
 class TestSettingsFile : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QFile::remove(SettingsFile::writePath()); }
+    void init()
+    {
+        QFile::remove(SettingsFile::writePath());
+        QFile::remove(SettingsFile::keyPath(SettingsFile::writePath()));
+    }
 
     void tableIsOneToOne()
     {
@@ -77,8 +82,63 @@ private slots:
         ini.beginGroup(QStringLiteral("ConfigDB"));
         QCOMPARE(ini.childKeys().size(), 3);
         QCOMPARE(ini.value(QStringLiteral("tormelquadry")).toString(), SettingsScrambler::scramble(QStringLiteral("ADMIN")));
-        QCOMPARE(ini.value(QStringLiteral("qentrovalis")).toString(), SettingsScrambler::scramble(QStringLiteral("SECRETO")));
+        // The password is sealed with the computer's key: neither it nor its scrambled form is there.
+        const QString sealed = ini.value(QStringLiteral("qentrovalis")).toString();
+        QVERIFY2(sealed.startsWith(QLatin1String("s1:")), qPrintable(sealed));
+        QVERIFY(!sealed.contains(SettingsScrambler::scramble(QStringLiteral("SECRETO"))));
         QVERIFY(!ini.value(QStringLiteral("vosterinpak")).toString().contains(QStringLiteral("dbzelto")));
+    }
+
+    // The settings file and its key are for the owner and the shop's group only.
+    void filesAreForOwnerAndGroup()
+    {
+        QVERIFY(SettingsFile::write({QStringLiteral("/srv/dbzelto.sqlite"), QStringLiteral("secreto"), QStringLiteral("admin")}));
+        QVERIFY(SettingsFile::write({QStringLiteral("/srv/dbzelto.sqlite"), QStringLiteral("otra"), QStringLiteral("admin")}));
+        const auto others = QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const QFile::Permissions settings = QFileInfo(SettingsFile::writePath()).permissions();
+        QVERIFY(!(settings & others));
+        QVERIFY(settings & QFileDevice::WriteGroup);
+        const QFile::Permissions key = QFileInfo(SettingsFile::keyPath(SettingsFile::writePath())).permissions();
+        QVERIFY(!(key & others));
+        QVERIFY(!(key & QFileDevice::WriteGroup));
+        QCOMPARE(SettingsFile::read().password, QStringLiteral("otra"));
+    }
+
+    // Without the computer's key (the file copied to another computer) the password is gone;
+    // a file of an older program still gives back its scrambled one.
+    void passwordNeedsTheKey()
+    {
+        QVERIFY(SettingsFile::write({QStringLiteral("/srv/dbzelto.sqlite"), QStringLiteral("secreto"), QStringLiteral("admin")}));
+        QVERIFY(QFile::remove(SettingsFile::keyPath(SettingsFile::writePath())));
+        QCOMPARE(SettingsFile::read().password, QString());
+        QCOMPARE(SettingsFile::read().user, QStringLiteral("admin"));
+
+        QSettings ini(SettingsFile::writePath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("ConfigDB/qentrovalis"), SettingsScrambler::scramble(QStringLiteral("VIEJA")));
+        ini.sync();
+        QCOMPARE(SettingsFile::read().password, QStringLiteral("vieja"));
+    }
+
+    // A server's password never stays in the connection text of the file: sealed beside it when
+    // the password is remembered, not kept at all otherwise.
+    void serverPasswordKeptOnlyWhenRemembered_data()
+    {
+        QTest::addColumn<bool>("remember");
+        QTest::newRow("remembered") << true;
+        QTest::newRow("not remembered") << false;
+    }
+    void serverPasswordKeptOnlyWhenRemembered()
+    {
+        QFETCH(bool, remember);
+        const QString server = QStringLiteral("postgresql://caja:s3creta@servidor:5432/tienda");
+        QVERIFY(SettingsFile::write({server, remember ? QStringLiteral("clave") : QString(), QStringLiteral("caja")}));
+        QFile file(SettingsFile::writePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(!bytes.contains("s3creta"));
+        QVERIFY(!bytes.contains(SettingsScrambler::scramble(QStringLiteral("s3creta")).toUtf8()));
+        QCOMPARE(SettingsFile::read().databasePath,
+                 remember ? server : QStringLiteral("postgresql://caja@servidor:5432/tienda"));
     }
 
     void environmentNamesTheFile()

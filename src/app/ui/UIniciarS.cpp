@@ -132,6 +132,7 @@ QWidget* TFIniciarS::buildLoginPanel()
     connect(m_edtUser, &QLineEdit::returnPressed, m_edtPassword, qOverload<>(&QWidget::setFocus));
     connect(m_edtPassword, &QLineEdit::returnPressed, m_BAceptar, &QPushButton::click);
     connect(m_BAceptar, &QPushButton::clicked, this, &TFIniciarS::BAceptarClick);
+    connect(m_edtServer, &QLineEdit::textChanged, this, &TFIniciarS::serverTextChanged);
     connect(m_edtServer, &QLineEdit::textChanged, this, &TFIniciarS::showPasswordHint);
     return m_PLogin;
 }
@@ -242,7 +243,7 @@ void TFIniciarS::FormShowPassword()
     m_PLogin->hide();
     m_PClaveNueva->hide();
     m_PCambiarP->show();
-    m_EServidorC->setText(SessionState::current().DatabasePath);
+    m_EServidorC->setText(ServerAddress::masked(SessionState::current().DatabasePath));
     m_EUsuarioC->setText(SessionState::current().UserLogin);
 }
 
@@ -269,18 +270,36 @@ void TFIniciarS::SBAbrirDBClick()
         m_edtServer->setText(path);
 }
 
+// A text holding a password shows it masked; the text itself is kept for the connection.
+void TFIniciarS::serverTextChanged(const QString& text)
+{
+    if (text == ServerAddress::masked(m_databaseText))
+        return; // the field shows the kept text
+    m_databaseText = text;
+    if (const QString shown = ServerAddress::masked(text); shown != text)
+        m_edtServer->setText(shown);
+}
+
 void TFIniciarS::SBServidorDBClick()
 {
-    const QString current = m_edtServer->text();
+    const QString current = m_databaseText;
     const QString text = FileDialogSeam::current().askText(
         this, QStringLiteral("Servidor de Base de Datos"),
         QStringLiteral("Texto de conexion: postgresql://usuario[:clave]@servidor[:puerto]/basededatos"),
-        ServerAddress::isServerText(current) ? current : QStringLiteral("postgresql://"));
+        ServerAddress::isServerText(current) ? ServerAddress::masked(current) : QStringLiteral("postgresql://"));
     if (text.isEmpty())
         return;
     QString error;
-    if (!ServerAddress::parse(text, nullptr, &error)) {
+    ServerAddress address;
+    if (!ServerAddress::parse(text, &address, &error)) {
         messages().information(error);
+        return;
+    }
+    // The masked password offered back unchanged stands for the one kept.
+    ServerAddress kept;
+    if (address.password == ServerAddress::mask() && ServerAddress::parse(current, &kept, nullptr)) {
+        address.password = kept.password;
+        m_edtServer->setText(address.text());
         return;
     }
     m_edtServer->setText(text.trimmed());
@@ -288,19 +307,18 @@ void TFIniciarS::SBServidorDBClick()
 
 void TFIniciarS::BAceptarClick()
 {
-    if (m_edtUser->text().trimmed().isEmpty() || m_edtPassword->text().isEmpty() || m_edtServer->text().isEmpty()) {
+    if (m_edtUser->text().trimmed().isEmpty() || m_edtPassword->text().isEmpty() || m_databaseText.isEmpty()) {
         messages().information(QStringLiteral("Inserte correctamente todos los Datos"));
         return;
     }
     // Remembered before the credentials are checked, so a typo in the password does not cost
     // the user the path he just chose.
-    SettingsFile::write({m_edtServer->text(), m_CB1->isChecked() ? m_edtPassword->text() : QString(),
-                         m_edtUser->text()});
+    SettingsFile::write({m_databaseText, m_CB1->isChecked() ? m_edtPassword->text() : QString(), m_edtUser->text()});
 
     SessionState& s = SessionState::current();
     s.UserLogin = m_edtUser->text().toLower().trimmed();
     s.UserPassword = m_edtPassword->text();
-    s.DatabasePath = m_edtServer->text();
+    s.DatabasePath = m_databaseText;
 
     if (const QString refusal = TDataModule1::instance().open(s.DatabasePath); !refusal.isEmpty()) {
         messages().error(refusal);
@@ -357,7 +375,7 @@ void TFIniciarS::BClaveNuevaClick()
     s.UserPassword = m_EClaveNueva->text();
     // A remembered password is the one to type from now on.
     if (m_CB1->isChecked())
-        SettingsFile::write({m_edtServer->text(), s.UserPassword, m_edtUser->text()});
+        SettingsFile::write({m_databaseText, s.UserPassword, m_edtUser->text()});
     m_edtPassword->setText(m_CB1->isChecked() ? s.UserPassword : QString());
     messages().information(QStringLiteral("Clave cambiada correctamente"));
     finishLogin();
@@ -374,7 +392,7 @@ void TFIniciarS::reject()
 
 void TFIniciarS::showPasswordHint()
 {
-    const QString hint = PasswordChange::ShippedPasswordHint(m_edtServer->text());
+    const QString hint = PasswordChange::ShippedPasswordHint(m_databaseText);
     m_LPista->setText(hint);
     m_LPista->setVisible(!hint.isEmpty());
 }
