@@ -19,8 +19,7 @@ namespace {
 
 // A login window over a fresh shop, shown in the mode asked for.
 struct LoginWindow {
-    explicit LoginWindow(ShopFixture& shop, int mode = TFIniciarS::LoginModeLogin)
-        : shop(shop)
+    explicit LoginWindow(ShopFixture& shop, int mode = TFIniciarS::LoginModeLogin) : shop(shop)
     {
         SessionState::current().LoginMode = mode;
         window.show();
@@ -79,7 +78,7 @@ private slots:
         login.click("SBAbrirDB");
         QCOMPARE(shop.files.requests, QStringList{shop.folder() + QStringLiteral("|DAT Base de Datos (*.sqlite)")});
         QCOMPARE(login.edit("edtServer")->text(), QStringLiteral("/otra/tienda.sqlite"));
-        login.click("SBAbrirDB"); // cancelled: the path stays
+        login.click("SBAbrirDB");  // cancelled: the path stays
         QCOMPARE(login.edit("edtServer")->text(), QStringLiteral("/otra/tienda.sqlite"));
     }
 
@@ -87,19 +86,25 @@ private slots:
     void chooseServerDatabase_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("field");   // what the field holds afterwards
-        QTest::addColumn<QString>("message"); // shown, or empty
+        QTest::addColumn<QString>("field");    // what the field holds afterwards
+        QTest::addColumn<QString>("message");  // shown, or empty
         const QString server = QStringLiteral("postgresql://caja1@192.168.1.10:5433/tienda");
         QTest::newRow("connection text") << server << server << "";
         QTest::newRow("with a password and no port") << "postgresql://caja1:s3creta@servidor/tienda"
-                                                     << "postgresql://caja1:****@servidor/tienda" << "";
-        QTest::newRow("malformed with a password") << "postgresql://caja1:s3creta/tienda" << "/otra/tienda.sqlite"
-                                                   << "El texto de conexion no es valido: postgresql://caja1:****/tienda. "
-                                                      "Escribalo como postgresql://usuario[:clave]@servidor[:puerto]/basededatos";
-        QTest::newRow("no database named") << "postgresql://caja1@servidor/" << "/otra/tienda.sqlite"
+                                                     << "postgresql://caja1:****@servidor/tienda"
+                                                     << "";
+        QTest::newRow("malformed with a password")
+            << "postgresql://caja1:s3creta/tienda"
+            << "/otra/tienda.sqlite"
+            << "El texto de conexion no es valido: postgresql://caja1:****/tienda. "
+               "Escribalo como postgresql://usuario[:clave]@servidor[:puerto]/basededatos";
+        QTest::newRow("no database named") << "postgresql://caja1@servidor/"
+                                           << "/otra/tienda.sqlite"
                                            << "El texto de conexion no es valido: servidor/. Escribalo como "
                                               "postgresql://usuario[:clave]@servidor[:puerto]/basededatos";
-        QTest::newRow("cancelled") << "" << "/otra/tienda.sqlite" << "";
+        QTest::newRow("cancelled") << ""
+                                   << "/otra/tienda.sqlite"
+                                   << "";
     }
     void chooseServerDatabase()
     {
@@ -112,7 +117,7 @@ private slots:
         login.click("SBAbrirDB");
         shop.files.texts << typed;
         login.click("SBServidorDB");
-        QCOMPARE(shop.files.requests.last(), QStringLiteral("postgresql://")); // a file before: a blank text offered
+        QCOMPARE(shop.files.requests.last(), QStringLiteral("postgresql://"));  // a file before: a blank text offered
         QCOMPARE(login.edit("edtServer")->text(), field);
         QCOMPARE(shop.messages.all, message.isEmpty() ? QStringList() : QStringList{message});
     }
@@ -131,7 +136,8 @@ private slots:
             QCOMPARE(login.edit("edtServer")->text(), QStringLiteral("postgresql://caja:****@127.0.0.1:1/tienda"));
             QCOMPARE(SessionState::current().DatabasePath, server);
             QCOMPARE(shop.messages.all.size(), 1);
-            QVERIFY2(!shop.messages.all.join(QLatin1Char('\n')).contains(secret), qPrintable(shop.messages.all.join(QLatin1Char('\n'))));
+            QVERIFY2(!shop.messages.all.join(QLatin1Char('\n')).contains(secret),
+                     qPrintable(shop.messages.all.join(QLatin1Char('\n'))));
 
             // The masked text offered back unchanged keeps the password.
             shop.files.texts << QStringLiteral("postgresql://caja:****@127.0.0.1:1/tienda");
@@ -154,16 +160,23 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("estado");
-        QTest::addColumn<QString>("message"); // empty: the login succeeds
+        QTest::addColumn<QString>("message");  // empty: the login succeeds
         const QString wrong = QStringLiteral("Datos incorrectos de acceso o usuario bloqueado, intente nuevamente");
         const QString missing = QStringLiteral("Inserte correctamente todos los Datos");
-        QTest::newRow("stored upper-case, typed lower-case") << "cajero1" << "clave9" << 1 << "";
-        QTest::newRow("typed mixed case with blanks") << " Cajero1 " << "CLAVE9" << 1 << "";
-        QTest::newRow("wrong password") << "cajero1" << "clave8" << 1 << wrong;
-        QTest::newRow("unknown user") << "nadie" << "clave9" << 1 << wrong;
-        QTest::newRow("blocked user") << "cajero1" << "clave9" << 0 << wrong;
-        QTest::newRow("no user") << "" << "clave9" << 1 << missing;
-        QTest::newRow("no password") << "cajero1" << "" << 1 << missing;
+        QTest::newRow("stored upper-case, typed lower-case") << "cajero1"
+                                                             << "clave9" << 1 << "";
+        QTest::newRow("typed mixed case with blanks") << " Cajero1 "
+                                                      << "CLAVE9" << 1 << "";
+        QTest::newRow("wrong password") << "cajero1"
+                                        << "clave8" << 1 << wrong;
+        QTest::newRow("unknown user") << "nadie"
+                                      << "clave9" << 1 << wrong;
+        QTest::newRow("blocked user") << "cajero1"
+                                      << "clave9" << 0 << wrong;
+        QTest::newRow("no user") << ""
+                                 << "clave9" << 1 << missing;
+        QTest::newRow("no password") << "cajero1"
+                                     << "" << 1 << missing;
     }
     void loginOutcome()
     {
@@ -271,7 +284,7 @@ private slots:
         QVERIFY(login.window.isVisible());
         QCOMPARE(opened.count(), 0);
         QCOMPARE(login.window.failedLogins(), 0);
-        QCOMPARE(SettingsFile::read().databasePath, missing); // remembered all the same
+        QCOMPARE(SettingsFile::read().databasePath, missing);  // remembered all the same
     }
 
     void enterMovesThroughTheFields()
@@ -300,11 +313,31 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("stored");
         // stored: the password the stored hash answers to (letter case never counts).
-        QTest::newRow("changed") << "admin" << "Nueva1" << "Nueva1" << "Clave cambiada correctamente" << "nueva1";
-        QTest::newRow("current typed upper-case") << "ADMIN" << "nueva1" << "nueva1" << "Clave cambiada correctamente" << "NUEVA1";
-        QTest::newRow("current wrong") << "otra" << "nueva1" << "nueva1" << "ERROR: Clave actual no Coincide" << "admin";
-        QTest::newRow("repetition differs in case") << "admin" << "nueva1" << "NUEVA1" << "ERROR: Clave Nueva no Coincide" << "admin";
-        QTest::newRow("field empty") << "admin" << "" << "nueva1" << "Inserte todos los datos requeridos" << "admin";
+        QTest::newRow("changed") << "admin"
+                                 << "Nueva1"
+                                 << "Nueva1"
+                                 << "Clave cambiada correctamente"
+                                 << "nueva1";
+        QTest::newRow("current typed upper-case") << "ADMIN"
+                                                  << "nueva1"
+                                                  << "nueva1"
+                                                  << "Clave cambiada correctamente"
+                                                  << "NUEVA1";
+        QTest::newRow("current wrong") << "otra"
+                                       << "nueva1"
+                                       << "nueva1"
+                                       << "ERROR: Clave actual no Coincide"
+                                       << "admin";
+        QTest::newRow("repetition differs in case") << "admin"
+                                                    << "nueva1"
+                                                    << "NUEVA1"
+                                                    << "ERROR: Clave Nueva no Coincide"
+                                                    << "admin";
+        QTest::newRow("field empty") << "admin"
+                                     << ""
+                                     << "nueva1"
+                                     << "Inserte todos los datos requeridos"
+                                     << "admin";
     }
     void passwordChange()
     {
@@ -329,7 +362,7 @@ private slots:
         change.click("BCambiarP");
         QCOMPARE(shop.messages.all, QStringList{message});
         const SqlRows admin = shop.db().query(QStringLiteral("SELECT Clave, ClaveHash FROM Usuario WHERE Login='admin'"));
-        QCOMPARE(admin.text(0), QString()); // never the password itself
+        QCOMPARE(admin.text(0), QString());  // never the password itself
         QVERIFY(PasswordHash::Matches(stored, admin.text(1)));
         QCOMPARE(change.window.isVisible(), stored == QLatin1String("admin"));
         QCOMPARE(SessionState::current().UserPassword, QStringLiteral("admin"));
@@ -349,9 +382,9 @@ private slots:
         change(QStringLiteral("admin"), QStringLiteral("primera"));
         change(QStringLiteral("primera"), QStringLiteral("segunda"));
         change(QStringLiteral("admin"), QStringLiteral("tercera"));
-        QCOMPARE(shop.messages.all,
-                 (QStringList{QStringLiteral("Clave cambiada correctamente"), QStringLiteral("ERROR: Clave actual no Coincide"),
-                              QStringLiteral("Clave cambiada correctamente")}));
+        QCOMPARE(shop.messages.all, (QStringList{QStringLiteral("Clave cambiada correctamente"),
+                                                 QStringLiteral("ERROR: Clave actual no Coincide"),
+                                                 QStringLiteral("Clave cambiada correctamente")}));
         const QString stored = shop.db().query(QStringLiteral("SELECT ClaveHash FROM Usuario WHERE Login='admin'")).text(0);
         QVERIFY(PasswordHash::Matches(QStringLiteral("tercera"), stored));
         QVERIFY(!PasswordHash::Matches(QStringLiteral("segunda"), stored));

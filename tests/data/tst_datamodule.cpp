@@ -23,19 +23,29 @@ private slots:
     void serverTexts_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("parts"); // user|password|host|port|database, or empty: refused
+        QTest::addColumn<QString>("parts");  // user|password|host|port|database, or empty: refused
         QTest::addColumn<QString>("shown");
-        QTest::newRow("whole") << "postgresql://caja1:s3creta@192.168.1.10:5433/tienda" << "caja1|s3creta|192.168.1.10|5433|tienda"
+        QTest::newRow("whole") << "postgresql://caja1:s3creta@192.168.1.10:5433/tienda"
+                               << "caja1|s3creta|192.168.1.10|5433|tienda"
                                << "postgresql://caja1@192.168.1.10:5433/tienda";
-        QTest::newRow("default port, no password") << "postgres://caja1@servidor/tienda" << "caja1||servidor|5432|tienda"
+        QTest::newRow("default port, no password") << "postgres://caja1@servidor/tienda"
+                                                   << "caja1||servidor|5432|tienda"
                                                    << "postgresql://caja1@servidor:5432/tienda";
-        QTest::newRow("encoded password") << "postgresql://caja1:a%40b%3Ac@servidor/tienda" << "caja1|a@b:c|servidor|5432|tienda"
+        QTest::newRow("encoded password") << "postgresql://caja1:a%40b%3Ac@servidor/tienda"
+                                          << "caja1|a@b:c|servidor|5432|tienda"
                                           << "postgresql://caja1@servidor:5432/tienda";
-        QTest::newRow("IPv6 address") << "postgresql://caja1@[::1]:5433/tienda" << "caja1||::1|5433|tienda"
-                                       << "postgresql://caja1@[::1]:5433/tienda";
-        QTest::newRow("no database") << "postgresql://caja1@servidor/" << "" << "";
-        QTest::newRow("no user") << "postgresql://servidor/tienda" << "" << "";
-        QTest::newRow("port out of range") << "postgresql://caja1@servidor:70000/tienda" << "" << "";
+        QTest::newRow("IPv6 address") << "postgresql://caja1@[::1]:5433/tienda"
+                                      << "caja1||::1|5433|tienda"
+                                      << "postgresql://caja1@[::1]:5433/tienda";
+        QTest::newRow("no database") << "postgresql://caja1@servidor/"
+                                     << ""
+                                     << "";
+        QTest::newRow("no user") << "postgresql://servidor/tienda"
+                                 << ""
+                                 << "";
+        QTest::newRow("port out of range") << "postgresql://caja1@servidor:70000/tienda"
+                                           << ""
+                                           << "";
     }
     void serverTexts()
     {
@@ -81,7 +91,8 @@ private slots:
         QString error;
         try {
             WriteTransaction transaction;
-            db.execute(db.onServer() ? QStringLiteral("SET CONSTRAINTS ALL DEFERRED") : QStringLiteral("PRAGMA defer_foreign_keys=ON"));
+            db.execute(db.onServer() ? QStringLiteral("SET CONSTRAINTS ALL DEFERRED")
+                                     : QStringLiteral("PRAGMA defer_foreign_keys=ON"));
             const QString orphan = QStringLiteral("INSERT INTO Ventas(IdVenta, FechaV, IdCaja) "
                                                   "VALUES('V000000001', '2026-12-09', 'C999999999')");
             if (nested) {
